@@ -1,7 +1,10 @@
 #include "platform/MessageWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +16,9 @@
 #include <cmath>
 
 #include "platform/BreakableText.h"
+#include "platform/Latin1.h"
+#include "platform/PathText.h"
+#include "platform/ShortenedText.h"
 
 namespace {
 
@@ -21,6 +27,8 @@ namespace {
 // beyond. In pixels, as the screen allows.
 constexpr int kUsualWidth = 500;
 constexpr int kWidestWidth = 800;
+// The border a window manager draws round a window is seldom thicker.
+constexpr int kFrameBorder = 4;
 
 QStyle::StandardPixmap Picture(MsgIcon icon)
 {
@@ -68,7 +76,7 @@ int WrapWidth(const QString& text, const QFontMetricsF& metrics, int usual, int 
 
 MessageWindow::MessageWindow(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
                              QWidget* parent)
-    : QDialog(parent), text_(new QLabel), area_(new QScrollArea)
+    : QDialog(parent), text_(new QLabel), area_(new QScrollArea), buttons_(new QDialogButtonBox)
 {
     setWindowTitle(caption);
     // Laid out as a standard box: the icon, an indent, the text, and the
@@ -87,49 +95,89 @@ MessageWindow::MessageWindow(const QString& text, const QString& caption, MsgIco
     text_->setTextFormat(Qt::PlainText);
     text_->setTextInteractionFlags(
         Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    // The keys go from button to button: neither the text nor its scroll
+    // area takes the focus.
+    text_->setFocusPolicy(Qt::NoFocus);
+    area_->setFocusPolicy(Qt::NoFocus);
     area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setWidget(text_);
     layout->addWidget(area_, 0, column, Qt::AlignLeft | Qt::AlignTop);
     layout->setColumnStretch(column, 1);
-    auto* box = new QDialogButtonBox;
-    AddButtons(*box, buttons);
-    layout->addWidget(box, 2, 0, 1, column + 1);
-    FitText(text);
+    QPushButton* first = AddButtons(buttons);
+    layout->addWidget(buttons_, 2, 0, 1, column + 1);
+    FitText(ShortenedText(text));
+    first->setFocus();
 }
 
-void MessageWindow::AddButtons(QDialogButtonBox& box, MsgButtons buttons)
+QPushButton* MessageWindow::AddButtons(MsgButtons buttons)
 {
-    box.setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    buttons_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
     QDialogButtonBox::StandardButton first = QDialogButtonBox::Yes;
     switch (buttons) {
     case MsgButtons::Ok:
         first = QDialogButtonBox::Ok;
-        box.setStandardButtons(QDialogButtonBox::Ok);
+        buttons_->setStandardButtons(QDialogButtonBox::Ok);
         escape_ = MsgResult::Ok;
         break;
     case MsgButtons::YesNo:
-        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        buttons_->setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
         escape_ = MsgResult::No;
         break;
     case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        buttons_->setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
         escape_ = MsgResult::Cancel;
         break;
     }
     answer_ = escape_;
-    box.button(first)->setDefault(true);
-    box.button(first)->setFocus();
-    connect(&box, &QDialogButtonBox::clicked, this, [this, &box](QAbstractButton* button) {
-        answer_ = ResultOf(box.standardButton(button));
+    buttons_->button(first)->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+        answer_ = ResultOf(buttons_->standardButton(button));
         accept();
     });
+    return buttons_->button(first);
 }
 
 void MessageWindow::reject()
 {
     answer_ = escape_;
     QDialog::reject();
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(CopyText());
+        return;
+    }
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (QAbstractButton* button = plain ? ButtonOfLetter(event->key()) : nullptr) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QAbstractButton* MessageWindow::ButtonOfLetter(int key) const
+{
+    for (QAbstractButton* button : buttons_->buttons()) {
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        if (!letter.isEmpty() && letter[0].key() == key)
+            return button;
+    }
+    return nullptr;
+}
+
+QString MessageWindow::CopyText() const
+{
+    const QString rule = "---------------------------\n";
+    QString names;
+    for (QDialogButtonBox::StandardButton kind : {QDialogButtonBox::Ok, QDialogButtonBox::Yes, QDialogButtonBox::No,
+                                                   QDialogButtonBox::Cancel})
+        if (QPushButton* button = buttons_->button(kind))
+            names += button->text().remove('&') + "   ";
+    return rule + windowTitle() + "\n" + rule + text_->text().remove(QChar(kBreakChance)) + "\n" + rule + names +
+           "\n" + rule;
 }
 
 // The window's size less its text's: margins, icon, indent and buttons.
@@ -145,7 +193,7 @@ void MessageWindow::FitText(const QString& text)
 {
     const QSize beside = SizeBesideText();
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int border = std::max(style()->pixelMetric(QStyle::PM_DefaultFrameWidth), kFrameBorder);
     const QSize frame(2 * border, title + 2 * border);  // a window manager's
     const QSize room = screen()->availableGeometry().size() - frame - beside;
     const int scrollBar = area_->verticalScrollBar()->sizeHint().width();
@@ -161,4 +209,11 @@ void MessageWindow::FitText(const QString& text)
     area_->verticalScrollBar()->setSingleStep(lineHeight);
     const int wholeLines = std::max(lineHeight, room.height() - room.height() % lineHeight);
     area_->setFixedSize(width + (scrolls ? scrollBar : 0), scrolls ? wholeLines : text_->height());
+}
+
+MsgResult RunMessageWindow(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons)
+{
+    MessageWindow box(DisplayText(text), Latin1(caption), icon, buttons, QApplication::activeWindow());
+    box.exec();
+    return box.Answer();
 }

@@ -67,9 +67,7 @@ MsgResult QtDialogService::Message(const std::string& text, const std::string& c
         WriteToStderr(caption, text);
         return DefaultAnswer(buttons);
     }
-    MessageWindow box(DisplayText(text), Latin1(caption), icon, buttons, QApplication::activeWindow());
-    box.exec();
-    return box.Answer();
+    return RunMessageWindow(text, caption, icon, buttons);
 }
 
 bool QtDialogService::OpenFileName(const FileRequest& request, std::string& path)

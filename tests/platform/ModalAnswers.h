@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,6 +36,20 @@ inline void AnswerModal(std::function<void(QDialog&)> answer)
             dialog->reject();
     });
     poll->start(5);
+}
+
+// Answers the next modal dialog by pressing the keys where it has its focus,
+// once it is the active window; the keys must close it.
+inline void AnswerByKeys(std::vector<QKeyCombination> keys)
+{
+    AnswerModal([keys](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (QKeyCombination key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &dialog, key.key(), key.keyboardModifiers());
+        }
+        EXPECT_FALSE(dialog.isVisible()) << "the keys answer the dialog";
+    });
 }
 
 // An answer left at the end of a test would answer the next test's dialog.

@@ -1,14 +1,17 @@
 #pragma once
 // A dialog service for tests: records every box and file request, answers
-// boxes from a list of answers and then with a set answer, file dialogs from
-// a list (empty: cancelled), and print dialogs by printing into a PDF file
-// (none named: cancelled). Installed for its lifetime.
+// boxes from a list of answers and then with a set answer (or, with
+// realBoxes, shows each box in its real window for the test to answer, see
+// ModalAnswers.h), file dialogs from a list (empty: cancelled), and print
+// dialogs by printing into a PDF file (none named: cancelled). Installed for
+// its lifetime.
 #include <QPrinter>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/MessageWindow.h"
 
 class ScriptedDialogs : public DialogService {
 public:
@@ -27,6 +30,8 @@ public:
                       MsgButtons buttons) override
     {
         shown.push_back({text, caption, icon, buttons});
+        if (realBoxes)
+            return RunMessageWindow(text, caption, icon, buttons);
         if (buttons == MsgButtons::Ok)
             return MsgResult::Ok;
         if (answers.empty())
@@ -47,6 +52,7 @@ public:
         return true;
     }
 
+    bool realBoxes = false;
     std::deque<MsgResult> answers;
     MsgResult answer = MsgResult::Yes;
     std::deque<std::string> files;

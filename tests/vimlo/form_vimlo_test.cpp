@@ -11,6 +11,7 @@
 #include "formats/ExclusiveLock.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "tests/platform/ModalAnswers.h"
 #include "tests/platform/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 #include "tests/vimlo/Circuits.h"
@@ -256,6 +257,30 @@ TEST_F(VimloWindows, NoToTheBigOutputQuestionAbortsTheCommandLineRun)
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().back(), "Simulation Aborted!");
     EXPECT_FALSE(vimlo.isVisible());
+}
+
+// The engine's boxes in their real windows answer the keys of a standard
+// box: Space the focused button, Tab moving the focus from Yes to No.
+TEST_F(VimloWindows, ItsBoxesAnswerTheKeysOfAStandardBox)
+{
+    dialogs.realBoxes = true;
+    for (const char* circuit : {kRejected, kLoop}) {
+        AnswerByKeys({QKeyCombination(Qt::Key_Space)});
+        dialogs.files = {Circuit("bad.crc", circuit)};
+        vimlo.Open2Click();
+        DropPendingAnswers();
+    }
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Error in line 2");
+    EXPECT_EQ(dialogs.shown[1].text, "Invalid Circuit!\r\nCheck the circuit schematic!");
+    ExpectIdle();
+
+    AnswerByKeys({QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Space)});
+    vimlo.RunAnalysis(Circuit("ladder.crc", Ladder(14)), true);
+    DropPendingAnswers();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), "Simulation Aborted!");
 }
 
 // A run ended by an exception (here thrown by the big-output question's box)
