@@ -1,7 +1,11 @@
 // The program's questions in their real boxes, answered by keys as a
 // standard box is: the default button has the focus, Tab and the arrows
 // move it, Space and Return answer the focused button, a letter its button.
+#include <QLabel>
+#include <QScrollArea>
 #include <gtest/gtest.h>
+
+#include "platform/BreakableText.h"
 
 #include "tests/editor/app/SchematicFrame.h"
 #include "viewer/app/ChildWin.h"
@@ -113,3 +117,27 @@ TEST_P(ReplaceQuestionKeys, AnswerTheQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReplaceQuestionKeys, testing::ValuesIn(kYesNo),
                          [](const testing::TestParamInfo<BoxKeys>& c) { return c.param.name; });
+
+// A schematic naming a subcircuit of a million characters: its error box
+// shows the beginning and the end of the name, and Space answers it.
+TEST(HugeMessage, TheBoxShowsAtOnceAndSpaceAnswersIt)
+{
+    SchematicFrame f;
+    const std::string name(1000000, 's');
+    const std::string path = f.folder / "huge.sch";
+    WriteBytes(path, "X#180#180#0#X1#" + name + "\r\n");
+    f.dialogs.realBoxes = true;
+    QString shown;
+    AnswerModal([&](QDialog& box) {
+        shown = box.findChild<QScrollArea*>()->widget()->property("text").toString().remove(QChar(kBreakChance));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(box.isVisible());
+    });
+    f.form->OpenFile(path);
+    ASSERT_EQ(f.Messages(), std::vector<std::string>{"Error: SubCircuit " + name + " Undefined!"});
+    EXPECT_LT(shown.size(), 10001);
+    EXPECT_TRUE(shown.startsWith("Error: SubCircuit sss"));
+    EXPECT_TRUE(shown.endsWith("sss Undefined!"));
+    EXPECT_TRUE(f.form->Children().empty());
+}
