@@ -132,14 +132,14 @@ void FDT::DrawXAxis(TCanvas& canvas)
         else if (m.grid)
             DottedLine(canvas, m.x, frame.top, m.x, frame.bottom);
         if (m.label) {
-            labels.push_back({m.x, ""});
+            labels.push_back({m.x, "", m.value});
             labelled.push_back(m.value);
         }
     }
     const std::vector<std::string> texts = AxisLabels(labelled);
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i].text = texts[i];
-    DrawCentredLabels(canvas, labels, frame.bottom + 6);
+    DrawCentredLabels(canvas, labels, frame.bottom + 6, logarithmic);
     const char* label = TimeView(viewKind) ? "Time (sec)" : hzUnits ? "frequency (Hz)" : "frequency (rad/sec)";
     canvas.TextOut((frame.right + frame.left) / 2, frame.bottom + 20, label);
 }

@@ -44,9 +44,9 @@ void FDT::DrawPoleZero(TCanvas& canvas, int w, int h)
     for (std::size_t i = 0; i < grid.size(); ++i) {
         int x = map.X(grid[i]);
         DottedLine(canvas, x, frame.top, x, frame.bottom);
-        columns.push_back({x, texts[i]});
+        columns.push_back({x, texts[i], grid[i]});
     }
-    DrawCentredLabels(canvas, columns, frame.bottom + 2);
+    DrawCentredLabels(canvas, columns, frame.bottom + 2, false);
     canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
     const std::vector<double> rows = map.GridIm();
     const std::vector<std::string> labels = AxisLabels(rows);

@@ -138,6 +138,23 @@ TEST(PlotDraw, ANarrowPlotKeepsLabelsApartAndTheLegendInside)
     }
 }
 
+// 40 to 2000 Hz: the wide plot on the screen has room for every label;
+// the narrower one on the page leaves out 90 and 900, not the decades.
+TEST(PlotDraw, APrintedPlotKeepsTheDecadeLabels)
+{
+    TempFolder dir;
+    FakeHost host;
+    ResultWindow window{host};
+    window.OpenFdt(WriteLowPass(dir), Remembered("40", "2000"));
+    window.ShowView(View::Gain);
+    DrawLog screen;
+    ASSERT_TRUE(window.Paint(screen, 1400, 900));
+    EXPECT_EQ(screen.TextsAt(856), Strings({"50", "70", "90", "100", "300", "500", "700", "900", "1000"}));
+    DrawLog page;
+    window.PrintPlot(page, W, H, 96);
+    EXPECT_EQ(page.TextsAt(436), Strings({"50", "70", "100", "300", "500", "700", "1000"}));
+}
+
 TEST(PlotDraw, SixtyDecibelsInSixIntervalsOfDottedRows)
 {
     FDT f = PlotOf(View::Gain, 0, -60, -33);
