@@ -31,20 +31,19 @@ void DrawYGrid(TCanvas& canvas, const FDT& f, const YAxis& axis)
     std::vector<double> shown;
     for (double v : values)  // the accumulated steps may miss zero by a rounding: its label reads 0
         shown.push_back(std::abs(v) < std::abs(axis.step) * 1e-9 ? 0.0 : v);
-    const std::vector<std::string> labels = AxisLabels(shown);
-    const TFont font = canvas.Font();
-    FitLabels(canvas, labels, fr.left - 3);
+    const std::vector<std::string> texts = AxisLabels(shown);
+    std::vector<AxisMark> labels;
     canvas.SetPen(clBtnShadow, 1);
-    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
     for (std::size_t i = 0; i < values.size(); ++i) {
         int y = f.ValueToY(values[i]);
         for (int x = fr.left + 5; x <= fr.right - 5; x += 5) {
             canvas.MoveTo(x, y);
             canvas.LineTo(x + 1, y);
         }
-        canvas.TextOut(fr.left - 3, y, labels[i]);
+        labels.push_back({y, texts[i], shown[i]});
     }
-    canvas.SetFont(font);
+    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
+    DrawLeftLabels(canvas, labels, fr.left - 3);
 }
 
 // A gap at every invalid sample and every sample off the frame; the first

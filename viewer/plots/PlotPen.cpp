@@ -98,3 +98,20 @@ void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int
         if (drawn[i])
             canvas.TextOut(labels[i].at, y, labels[i].text);
 }
+
+void DrawLeftLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int x)
+{
+    const TFont font = canvas.Font();
+    std::vector<std::string> texts;
+    for (const AxisMark& label : labels)
+        texts.push_back(label.text);
+    FitLabels(canvas, texts, x);
+    std::vector<LabelSpan> spans;
+    for (const AxisMark& label : labels)
+        spans.push_back({label.at - canvas.TextExtent(label.text).cy, label.at, label.value});
+    const std::vector<bool> drawn = LabelsToDraw(spans, 0, false);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (drawn[i])
+            canvas.TextOut(x, labels[i].at, labels[i].text);
+    canvas.SetFont(font);
+}

@@ -52,3 +52,10 @@ struct AxisMark {
 // text alignment set by the caller). Where some would come closer than the
 // width of a "0", only those LabelsToDraw picks for the axis are drawn.
 void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int y, bool logarithmic);
+
+// Labels of an axis at the left of the frame, each ending at x on its place
+// as baseline (right and baseline alignment set by the caller), in a font
+// that fits the margin of x pixels (FitLabels). Where baselines come closer
+// than the text's height, only those LabelsToDraw picks for a linear axis
+// are drawn. The font comes back.
+void DrawLeftLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int x);
