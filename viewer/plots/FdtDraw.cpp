@@ -31,20 +31,19 @@ void DrawYGrid(TCanvas& canvas, const FDT& f, const YAxis& axis)
     std::vector<double> shown;
     for (double v : values)  // the accumulated steps may miss zero by a rounding: its label reads 0
         shown.push_back(std::abs(v) < std::abs(axis.step) * 1e-9 ? 0.0 : v);
-    const std::vector<std::string> labels = AxisLabels(shown);
-    const TFont font = canvas.Font();
-    FitLabels(canvas, labels, fr.left - 3);
+    const std::vector<std::string> texts = AxisLabels(shown);
+    std::vector<AxisMark> labels;
     canvas.SetPen(clBtnShadow, 1);
-    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
     for (std::size_t i = 0; i < values.size(); ++i) {
         int y = f.ValueToY(values[i]);
         for (int x = fr.left + 5; x <= fr.right - 5; x += 5) {
             canvas.MoveTo(x, y);
             canvas.LineTo(x + 1, y);
         }
-        canvas.TextOut(fr.left - 3, y, labels[i]);
+        labels.push_back({y, texts[i], shown[i]});
     }
-    canvas.SetFont(font);
+    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
+    DrawLeftLabels(canvas, labels, fr.left - 3);
 }
 
 // A gap at every invalid sample and every sample off the frame; the first
@@ -132,14 +131,14 @@ void FDT::DrawXAxis(TCanvas& canvas)
         else if (m.grid)
             DottedLine(canvas, m.x, frame.top, m.x, frame.bottom);
         if (m.label) {
-            labels.push_back({m.x, ""});
+            labels.push_back({m.x, "", m.value});
             labelled.push_back(m.value);
         }
     }
     const std::vector<std::string> texts = AxisLabels(labelled);
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i].text = texts[i];
-    DrawCentredLabels(canvas, labels, frame.bottom + 6);
+    DrawCentredLabels(canvas, labels, frame.bottom + 6, logarithmic);
     const char* label = TimeView(viewKind) ? "Time (sec)" : hzUnits ? "frequency (Hz)" : "frequency (rad/sec)";
     canvas.TextOut((frame.right + frame.left) / 2, frame.bottom + 20, label);
 }

@@ -44,20 +44,19 @@ void FDT::DrawPoleZero(TCanvas& canvas, int w, int h)
     for (std::size_t i = 0; i < grid.size(); ++i) {
         int x = map.X(grid[i]);
         DottedLine(canvas, x, frame.top, x, frame.bottom);
-        columns.push_back({x, texts[i]});
+        columns.push_back({x, texts[i], grid[i]});
     }
-    DrawCentredLabels(canvas, columns, frame.bottom + 2);
-    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
+    DrawCentredLabels(canvas, columns, frame.bottom + 2, false);
     const std::vector<double> rows = map.GridIm();
-    const std::vector<std::string> labels = AxisLabels(rows);
-    const TFont font = canvas.Font();
-    FitLabels(canvas, labels, frame.left - 2);
+    const std::vector<std::string> rowTexts = AxisLabels(rows);
+    std::vector<AxisMark> labels;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         int y = map.Y(rows[i]);
         DottedLine(canvas, frame.left, y, frame.right, y);
-        canvas.TextOut(frame.left - 2, y, labels[i]);
+        labels.push_back({y, rowTexts[i], rows[i]});
     }
-    canvas.SetFont(font);
+    canvas.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
+    DrawLeftLabels(canvas, labels, frame.left - 2);
 
     canvas.SetBrush(clWhite);
     for (int c = 0; c < curveCount; ++c) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "formats/NumberText.h"
+#include "viewer/plots/LabelThinning.h"
 #include "viewer/plots/ValueText.h"
 
 void FillWhite(TCanvas& canvas, int w, int h)
@@ -85,17 +86,32 @@ void FitLabels(TCanvas& canvas, const std::vector<std::string>& labels, int widt
     canvas.SetFont(font);
 }
 
-void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int y)
+void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int y, bool logarithmic)
 {
-    const int gap = canvas.TextExtent("0").cx;
-    bool first = true;
-    int right = 0;
+    std::vector<LabelSpan> spans;
     for (const AxisMark& label : labels) {
         const int half = canvas.TextExtent(label.text).cx / 2;
-        if (!first && label.x - half < right + gap)
-            continue;
-        canvas.TextOut(label.x, y, label.text);
-        right = label.x + half;
-        first = false;
+        spans.push_back({label.at - half, label.at + half, label.value});
     }
+    const std::vector<bool> drawn = LabelsToDraw(spans, canvas.TextExtent("0").cx, logarithmic);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (drawn[i])
+            canvas.TextOut(labels[i].at, y, labels[i].text);
+}
+
+void DrawLeftLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int x)
+{
+    const TFont font = canvas.Font();
+    std::vector<std::string> texts;
+    for (const AxisMark& label : labels)
+        texts.push_back(label.text);
+    FitLabels(canvas, texts, x);
+    std::vector<LabelSpan> spans;
+    for (const AxisMark& label : labels)
+        spans.push_back({label.at - canvas.TextExtent(label.text).cy, label.at, label.value});
+    const std::vector<bool> drawn = LabelsToDraw(spans, 0, false);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (drawn[i])
+            canvas.TextOut(x, labels[i].at, labels[i].text);
+    canvas.SetFont(font);
 }

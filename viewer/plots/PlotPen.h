@@ -40,11 +40,22 @@ std::vector<std::string> AxisLabels(const std::vector<double>& values);
 // (down to 7 pixels) so that it fits. The caller restores the font.
 void FitLabels(TCanvas& canvas, const std::vector<std::string>& labels, int width);
 
-// Labels of an axis below the frame, each centred on its x at y (the text
-// alignment set by the caller), left to right: a label that would run into
-// the one before it is left out.
+// A label of an axis: its place along the axis in pixels, its text and the
+// value it reads.
 struct AxisMark {
-    int x;
+    int at;
     std::string text;
+    double value;
 };
-void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int y);
+
+// Labels of an axis below the frame, each centred on its place at y (the
+// text alignment set by the caller). Where some would come closer than the
+// width of a "0", only those LabelsToDraw picks for the axis are drawn.
+void DrawCentredLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int y, bool logarithmic);
+
+// Labels of an axis at the left of the frame, each ending at x on its place
+// as baseline (right and baseline alignment set by the caller), in a font
+// that fits the margin of x pixels (FitLabels). Where baselines come closer
+// than the text's height, only those LabelsToDraw picks for a linear axis
+// are drawn. The font comes back.
+void DrawLeftLabels(TCanvas& canvas, const std::vector<AxisMark>& labels, int x);

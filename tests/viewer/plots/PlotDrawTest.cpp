@@ -138,6 +138,56 @@ TEST(PlotDraw, ANarrowPlotKeepsLabelsApartAndTheLegendInside)
     }
 }
 
+// 40 to 2000 Hz: the wide plot on the screen has room for every label;
+// the narrower one on the page leaves out 90 and 900, not the decades.
+TEST(PlotDraw, APrintedPlotKeepsTheDecadeLabels)
+{
+    TempFolder dir;
+    FakeHost host;
+    ResultWindow window{host};
+    window.OpenFdt(WriteLowPass(dir), Remembered("40", "2000"));
+    window.ShowView(View::Gain);
+    DrawLog screen;
+    ASSERT_TRUE(window.Paint(screen, 1400, 900));
+    EXPECT_EQ(screen.TextsAt(856), Strings({"50", "70", "90", "100", "300", "500", "700", "900", "1000"}));
+    DrawLog page;
+    window.PrintPlot(page, W, H, 96);
+    EXPECT_EQ(page.TextsAt(436), Strings({"50", "70", "100", "300", "500", "700", "1000"}));
+}
+
+// On a frame 48 pixels high the labels at the left of the plot and of the
+// map would overlap: those drawn are a line apart, the ends among them.
+TEST(PlotDraw, AShortPlotKeepsItsLeftLabelsApart)
+{
+    const int h = 128;
+    FDT plot = PlotOf(View::Gain, 0, -60, -33);
+    FDT map = PlotOf(View::PoleZero, 0, 0, 0);
+    map.poleCount[0] = 1;
+    map.poles[kMaxCurves] = Complex(-3, 40);
+    for (FDT* f : {&plot, &map}) {
+        SizedLog log;
+        TFont font;
+        font.Height = -12;
+        log.SetFont(font);
+        f->Draw(log, W, h);
+        const int x = f == &plot ? 47 : 48;
+        std::vector<const DrawLog::Text*> left;
+        for (const DrawLog::Text& t : log.texts)
+            if (t.x == x)
+                left.push_back(&t);
+        ASSERT_GT(left.size(), 2u);
+        for (std::size_t i = 1; i < left.size(); ++i)
+            EXPECT_GE(left[i - 1]->y - left[i]->y, 12) << left[i - 1]->text << " " << left[i]->text;
+        const std::vector<double> rows =
+            f == &plot ? YGridValues(RoundYAxis(0, -60, false)) : f->ScalePoleZero().GridIm();
+        EXPECT_EQ(std::stod(left.front()->text), rows.front());
+        EXPECT_EQ(std::stod(left.back()->text), rows.back());
+    }
+    DrawLog log;
+    plot.Draw(log, W, h);
+    EXPECT_EQ(log.TextsInColumn(47), Strings({"-60", "-40", "-20", "0"}));
+}
+
 TEST(PlotDraw, SixtyDecibelsInSixIntervalsOfDottedRows)
 {
     FDT f = PlotOf(View::Gain, 0, -60, -33);
