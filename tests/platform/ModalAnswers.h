@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "tests/platform/WaitFor.h"
+
 // The answers not used yet.
 inline std::vector<QPointer<QTimer>>& PendingAnswers()
 {
@@ -38,16 +40,21 @@ inline void AnswerModal(std::function<void(QDialog&)> answer)
     poll->start(5);
 }
 
+// True once the keyboard focus is on a widget of the dialog.
+inline bool HasTheKeyboard(const QDialog& dialog)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == &dialog;
+}
+
 // Answers the next modal dialog by pressing the keys where it has its focus,
-// once it is the active window; the keys must close it.
+// once it has the keyboard; the keys must close it.
 inline void AnswerByKeys(std::vector<QKeyCombination> keys)
 {
     AnswerModal([keys](QDialog& dialog) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        for (QKeyCombination key : keys) {
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &dialog, key.key(), key.keyboardModifiers());
-        }
+        ASSERT_TRUE(WaitFor([&] { return HasTheKeyboard(dialog); }));
+        for (QKeyCombination key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(dialog.isVisible()) << "the keys answer the dialog";
     });
 }

@@ -14,6 +14,7 @@
 #include "platform/MessageWindow.h"
 #include "platform/PathText.h"
 #include "platform/ShortenedText.h"
+#include "tests/platform/ModalAnswers.h"
 #include "tests/platform/WaitFor.h"
 
 namespace {
@@ -208,7 +209,7 @@ void ShowActive(MessageWindow& box)
 {
     box.show();
     box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(WaitFor([&] { return HasTheKeyboard(box); }));
 }
 
 void Press(MessageWindow& box, QKeyCombination key)

@@ -130,7 +130,7 @@ TEST(HugeMessage, TheBoxShowsAtOnceAndSpaceAnswersIt)
     QString shown;
     AnswerModal([&](QDialog& box) {
         shown = box.findChild<QScrollArea*>()->widget()->property("text").toString().remove(QChar(kBreakChance));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        ASSERT_TRUE(WaitFor([&] { return HasTheKeyboard(box); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_FALSE(box.isVisible());
     });
