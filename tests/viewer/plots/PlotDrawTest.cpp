@@ -34,8 +34,14 @@ bool OnGridRow(const FDT& f, int y)
     return false;
 }
 
-// A log whose text is half as wide as its font is high.
+// A log in a 12-pixel font whose text is half as wide as the font is high.
 struct SizedLog : DrawLog {
+    SizedLog()
+    {
+        TFont twelve;
+        twelve.Height = -12;
+        SetFont(twelve);
+    }
     TSize TextExtent(const std::string& text) override
     {
         return {static_cast<int>(text.size()) * std::abs(font.Height) / 2, std::abs(font.Height)};
@@ -85,9 +91,6 @@ TEST(PlotDraw, WideLeftLabelsFitTheMargin)
     map.poles[kMaxCurves] = Complex(-1e10, 1.5e10);
     for (FDT* f : {&delay, &map}) {
         SizedLog log;
-        TFont font;
-        font.Height = -12;
-        log.SetFont(font);
         f->Draw(log, W, H);
         int left = 0;
         for (const DrawLog::Text& t : log.texts) {
@@ -118,9 +121,6 @@ TEST(PlotDraw, ANarrowPlotKeepsLabelsApartAndTheLegendInside)
         for (int c = 0; c < 6; ++c)
             f->curveValues[c] = 500.0 * (c + 1);
         SizedLog log;
-        TFont font;
-        font.Height = -12;
-        log.SetFont(font);
         f->Draw(log, w, h);
         std::vector<const DrawLog::Text*> below;
         for (const DrawLog::Text& t : log.texts)
@@ -166,9 +166,6 @@ TEST(PlotDraw, AShortPlotKeepsItsLeftLabelsApart)
     map.poles[kMaxCurves] = Complex(-3, 40);
     for (FDT* f : {&plot, &map}) {
         SizedLog log;
-        TFont font;
-        font.Height = -12;
-        log.SetFont(font);
         f->Draw(log, W, h);
         const int x = f == &plot ? 47 : 48;
         std::vector<const DrawLog::Text*> left;
