@@ -13,6 +13,7 @@
 #include "platform/ChildClip.h"
 #include "platform/MdiChild.h"
 #include "platform/MdiLayout.h"
+#include "platform/NormalGeometry.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ QMdiSubWindow* MdiFrame::AddChild(MdiChild* child)
     bool sized = child->testAttribute(Qt::WA_Resized);
     QMdiSubWindow* sub = area_->addSubWindow(child);
     new ChildClip(child);
+    new NormalGeometry(sub);
     // Ctrl+F4 is the frame's key: where Qt gives it to the sub-window's Close
     // as well, the two would make it ambiguous.
     for (QAction* action : sub->systemMenu()->actions()) {

@@ -5,8 +5,10 @@
 // bar before a given entry; the window menu's list of children; the close
 // question of all children; cascade, tile, minimise all and arrange icons;
 // the keys Ctrl+F4 (close the current child) and Ctrl+F6 (the next one,
-// Ctrl+Shift+F6 the one before). A child that becomes the current one by
-// the keyboard, a menu or the program, or is restored, is moved into view.
+// Ctrl+Shift+F6 the one before). A child restored from maximised or
+// minimised returns to its place and size. A child that becomes the current
+// one by the keyboard, a menu or the program, or is restored, is moved into
+// view.
 #include <QMainWindow>
 #include <QPointer>
 #include <vector>
