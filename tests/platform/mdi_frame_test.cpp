@@ -407,6 +407,30 @@ TEST_P(MdiFrameTileRestore, BackToItsTile)
 INSTANTIATE_TEST_SUITE_P(EveryWay, MdiFrameTileRestore, testing::ValuesIn(RoundTrips()),
                          [](const testing::TestParamInfo<RoundTrip>& trip) { return Name(trip.param); });
 
+// A child opened smaller than its least size lays its controls out in the
+// size it gave itself, unclipped; Cascade, and a maximise and restore, keep
+// that size.
+TEST(MdiFrameOwnSize, AChildBelowItsLeastSizeShowsWhole)
+{
+    MaximisedFrame f;
+    MdiChild* child = LargeChild(QSize(640, 480));
+    child->resize(500, 300);
+    QMdiSubWindow* sub = f.frame.AddChild(child);
+    QCoreApplication::processEvents();
+    auto whole = [&] {
+        return child->mask().isEmpty() && child->size() == QSize(500, 300) &&
+               child->size() == sub->contentsRect().size();
+    };
+    EXPECT_TRUE(whole()) << testing::PrintToString(sub->geometry());
+    f.frame.CascadeChildren();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole()) << "after Cascade: " << testing::PrintToString(sub->geometry());
+    sub->showMaximized();
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole()) << "restored: " << testing::PrintToString(sub->geometry());
+}
+
 namespace {
 
 // A child whose close question answers as told, and counts the asking.
