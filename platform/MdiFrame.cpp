@@ -13,6 +13,7 @@
 #include "platform/ChildClip.h"
 #include "platform/MdiChild.h"
 #include "platform/MdiLayout.h"
+#include "platform/NormalGeometry.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ QMdiSubWindow* MdiFrame::AddChild(MdiChild* child)
     QSize size = child->size();
     bool sized = child->testAttribute(Qt::WA_Resized);
     QMdiSubWindow* sub = area_->addSubWindow(child);
-    new ChildClip(child);
+    new NormalGeometry(sub);
     // Ctrl+F4 is the frame's key: where Qt gives it to the sub-window's Close
     // as well, the two would make it ambiguous.
     for (QAction* action : sub->systemMenu()->actions()) {
@@ -288,7 +289,8 @@ void MdiFrame::CascadeChildren()
             continue;
         if (sub->isMaximized())
             sub->showNormal();
-        sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+        if (ChildClip::End(*child))
+            sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
         sub->move(CascadePlace(count++));
         sub->raise();
     }
@@ -312,6 +314,7 @@ void MdiFrame::TileChildren()
     for (std::size_t i = 0; i < tiled.size(); ++i) {
         if (tiled[i]->isMaximized())
             tiled[i]->showNormal();
+        ChildClip::Start(tiled[i]->widget());
         tiled[i]->setGeometry(RectOf(boxes[i]));
     }
 }

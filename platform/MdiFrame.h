@@ -5,8 +5,10 @@
 // bar before a given entry; the window menu's list of children; the close
 // question of all children; cascade, tile, minimise all and arrange icons;
 // the keys Ctrl+F4 (close the current child) and Ctrl+F6 (the next one,
-// Ctrl+Shift+F6 the one before). A child that becomes the current one by
-// the keyboard, a menu or the program, or is restored, is moved into view.
+// Ctrl+Shift+F6 the one before). A child restored from maximised or
+// minimised returns to its place and size. A child that becomes the current
+// one by the keyboard, a menu or the program, or is restored, is moved into
+// view.
 #include <QMainWindow>
 #include <QPointer>
 #include <vector>
@@ -46,12 +48,15 @@ public:
     // True when a child is busy: the frame then closes once it is idle.
     bool CloseWhenChildrenIdle();
 
-    // Every child restored at its own size (at least its least size), each
-    // a step below and right of the one behind it, the current one in front.
+    // Every child restored at its own size, each a step below and right of
+    // the one behind it, the current one in front; a child that a tile made
+    // smaller than its least size gets that size back.
     void CascadeChildren();
     // Every child that is not minimised restored and sized to a tile of the
     // area, the current one top left; minimised ones in rows along the
-    // bottom, below the tiles.
+    // bottom, below the tiles. A child whose least size is larger than its
+    // tile keeps that size, clipped by the tile, until Cascade; maximised and
+    // restored, it returns to its tile.
     void TileChildren();
     // Minimised children in rows along the bottom of the area.
     void ArrangeIcons();

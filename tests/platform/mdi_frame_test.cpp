@@ -5,18 +5,29 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/MdiChild.h"
 #include "platform/MdiFrame.h"
 #include "tests/platform/WaitFor.h"
+
+// Rectangles in failure messages.
+void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -155,12 +166,14 @@ bool ScrollBarsShown(const MdiFrame& frame)
 }
 
 // A frame on a 1280 x 900 screen with three children of the schematic's
-// least size and seven of the result window's, as the program shows them.
+// least size and seven of the result window's, as the program shows them;
+// without a menu bar a maximised child keeps its caption.
 struct FullFrame {
-    explicit FullFrame(bool maximisedFirst)
+    explicit FullFrame(bool maximisedFirst, bool menuBar = true)
     {
         frame.setGeometry(0, 0, 1280, 900);
-        frame.menuBar()->addMenu("&File");
+        if (menuBar)
+            frame.menuBar()->addMenu("&File");
         frame.show();
         for (int i = 0; i < 10; ++i) {
             subs.push_back(frame.AddChild(LargeChild(i < 3 ? QSize(560, 600) : QSize(640, 480))));
@@ -235,6 +248,187 @@ TEST(MdiFrameTile, CascadeUndoesTheClipping)
     QCoreApplication::processEvents();
     for (QMdiSubWindow* sub : f.subs)
         EXPECT_TRUE(sub->widget()->mask().isEmpty()) << sub->size().width() << "x" << sub->size().height();
+}
+
+namespace {
+
+// The centre of a part of the sub-window's caption, where Qt looks for it:
+// the caption of a minimised one has no border.
+QPoint CaptionPoint(QMdiSubWindow* sub, QStyle::SubControl part)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = sub->windowFlags();
+    option.titleBarState = sub->windowState();
+    int border = sub->isMinimized() ? 0 : 4;
+    option.rect = QRect(border, border, sub->width() - 2 * border, sub->contentsMargins().top() - border);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &option, part, sub).center();
+}
+
+// The pointer over a part of the caption: the sub-window learns what a
+// click there means from the move (QTest::mouseMove without a button only
+// sets the cursor, which the offscreen platform does not report).
+QPoint Hover(QMdiSubWindow* sub, QStyle::SubControl part)
+{
+    QPoint at = CaptionPoint(sub, part);
+    QMouseEvent move(QEvent::MouseMove, at, sub->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &move);
+    return at;
+}
+
+void ClickCaption(QMdiSubWindow* sub, QStyle::SubControl box)
+{
+    QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, Hover(sub, box));
+}
+
+// Press, release, the second press as a double click, release.
+void DoubleClickCaption(QMdiSubWindow* sub)
+{
+    QPoint at = Hover(sub, QStyle::SC_TitleBarLabel);
+    QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(sub, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ChooseFromSystemMenu(QMdiSubWindow* sub, const QString& item)
+{
+    sub->showSystemMenu();
+    QMenu* menu = sub->systemMenu();
+    ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+    for (QAction* action : menu->actions())
+        if (action->text() == item)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// The restore box that a maximised child puts at the end of the menu bar.
+void ClickMenuBarRestore(MdiFrame& frame)
+{
+    QWidget* boxes = frame.menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(boxes && boxes->isVisible());
+    QStyleOptionComplex option;
+    option.initFrom(boxes);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    QPoint at = boxes->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, boxes).center();
+    QTest::mouseClick(boxes, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A way out of the normal state.
+struct Leaving {
+    const char* name;
+    Qt::WindowState state;
+    std::function<void(QMdiSubWindow*)> leave;
+};
+
+// A way back to it.
+struct Returning {
+    const char* name;
+    bool fromMinimised;  // else only from maximised
+    bool onCaption;      // the caption of a maximised child shows without a menu bar
+    std::function<void(MdiFrame&, QMdiSubWindow*)> restore;
+};
+
+const Leaving kLeavings[] = {
+    {"MaximiseBox", Qt::WindowMaximized, [](QMdiSubWindow* sub) { ClickCaption(sub, QStyle::SC_TitleBarMaxButton); }},
+    {"CaptionDoubleClick", Qt::WindowMaximized, DoubleClickCaption},
+    {"SystemMenuMaximise", Qt::WindowMaximized, [](QMdiSubWindow* sub) { ChooseFromSystemMenu(sub, "Ma&ximize"); }},
+    {"MinimiseBox", Qt::WindowMinimized, [](QMdiSubWindow* sub) { ClickCaption(sub, QStyle::SC_TitleBarMinButton); }},
+    {"SystemMenuMinimise", Qt::WindowMinimized, [](QMdiSubWindow* sub) { ChooseFromSystemMenu(sub, "Mi&nimize"); }},
+};
+
+const Returning kReturnings[] = {
+    {"MenuBarBox", false, false, [](MdiFrame& frame, QMdiSubWindow*) { ClickMenuBarRestore(frame); }},
+    {"OwnBox", true, true, [](MdiFrame&, QMdiSubWindow* sub) { ClickCaption(sub, QStyle::SC_TitleBarNormalButton); }},
+    {"CaptionDoubleClick", true, true, [](MdiFrame&, QMdiSubWindow* sub) { DoubleClickCaption(sub); }},
+    {"SystemMenu", true, false, [](MdiFrame&, QMdiSubWindow* sub) { ChooseFromSystemMenu(sub, "&Restore"); }},
+    {"ShowNormal", true, false, [](MdiFrame&, QMdiSubWindow* sub) { sub->showNormal(); }},
+};
+
+struct RoundTrip {
+    const Leaving* out;
+    const Returning* back;
+    // A maximised child's caption is wanted: the frame has no menu bar.
+    bool CaptionWhileMaximised() const { return out->state == Qt::WindowMaximized && back->onCaption; }
+};
+
+std::string Name(const RoundTrip& trip)
+{
+    return std::string(trip.out->name) + "_" + trip.back->name;
+}
+
+void PrintTo(const RoundTrip& trip, std::ostream* out)
+{
+    *out << Name(trip);
+}
+
+std::vector<RoundTrip> RoundTrips()
+{
+    std::vector<RoundTrip> trips;
+    for (const Leaving& out : kLeavings)
+        for (const Returning& back : kReturnings)
+            if (out.state == Qt::WindowMaximized || back.fromMinimised)
+                trips.push_back({&out, &back});
+    return trips;
+}
+
+class MdiFrameTileRestore : public testing::TestWithParam<RoundTrip> {};
+
+}  // namespace
+
+// A tiled child maximised or minimised and restored, whichever way, comes
+// back to its tile, clipped as before, and the frame shows no scroll bars.
+TEST_P(MdiFrameTileRestore, BackToItsTile)
+{
+    const RoundTrip& trip = GetParam();
+    FullFrame f(false, !trip.CaptionWhileMaximised());
+    f.frame.TileChildren();
+    ASSERT_TRUE(WaitFor([&] { return !ScrollBarsShown(f.frame); }));
+    QMdiSubWindow* sub = f.subs[0];  // bottom right, not the current one
+    ASSERT_NE(sub, f.frame.Area()->currentSubWindow());
+    QRect tile = sub->geometry();
+    // Qt finds its boxes' new places a moment after a resize; until then a
+    // click on one moves the window instead: the user clicks again.
+    ASSERT_TRUE(WaitFor([&] {
+        trip.out->leave(sub);
+        return sub->windowState().testFlag(trip.out->state);
+    }));
+    ASSERT_TRUE(WaitFor([&] {
+        trip.back->restore(f.frame, sub);
+        return !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), tile);
+    QWidget* child = sub->widget();
+    EXPECT_FALSE(child->mask().isEmpty()) << "clipped";
+    EXPECT_TRUE(sub->contentsRect().contains(child->mask().boundingRect().translated(child->pos())));
+    EXPECT_TRUE(WaitFor([&] { return !ScrollBarsShown(f.frame); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, MdiFrameTileRestore, testing::ValuesIn(RoundTrips()),
+                         [](const testing::TestParamInfo<RoundTrip>& trip) { return Name(trip.param); });
+
+// A child opened smaller than its least size lays its controls out in the
+// size it gave itself, unclipped; Cascade, and a maximise and restore, keep
+// that size.
+TEST(MdiFrameOwnSize, AChildBelowItsLeastSizeShowsWhole)
+{
+    MaximisedFrame f;
+    MdiChild* child = LargeChild(QSize(640, 480));
+    child->resize(500, 300);
+    QMdiSubWindow* sub = f.frame.AddChild(child);
+    QCoreApplication::processEvents();
+    auto whole = [&] {
+        return child->mask().isEmpty() && child->size() == QSize(500, 300) &&
+               child->size() == sub->contentsRect().size();
+    };
+    EXPECT_TRUE(whole()) << testing::PrintToString(sub->geometry());
+    f.frame.CascadeChildren();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole()) << "after Cascade: " << testing::PrintToString(sub->geometry());
+    sub->showMaximized();
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole()) << "restored: " << testing::PrintToString(sub->geometry());
 }
 
 namespace {
